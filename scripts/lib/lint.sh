@@ -14,7 +14,7 @@ tidy() {
 lint() {
     say "Checking the format and the scripts"
     find src tests tools \( -name '*.cpp' -o -name '*.h' \) -exec clang-format --dry-run -Werror {} +
-    find scripts .ci resources/regenerate -type f -exec shellcheck {} +
+    find scripts .ci resources/regenerate tests/build tools/wine -type f -exec shellcheck {} +
 
     say "Running clang-tidy"
     compiled_in tests | tidy -p build/tests

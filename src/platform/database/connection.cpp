@@ -58,10 +58,8 @@ public:
             return result == SQL_SUCCESS;
         }
         const std::vector<Diagnostic> records = diagnostics();
-        // A driver may pass on the server's error in a statement as "success with information".
-        const bool statementFailed =
-            type_ == SQL_HANDLE_STMT && std::ranges::any_of(records, &Diagnostic::isError);
-        if (result == SQL_SUCCESS_WITH_INFO && !statementFailed) {
+        // A driver may pass on the server's error as "success with information".
+        if (result == SQL_SUCCESS_WITH_INFO && std::ranges::none_of(records, &Diagnostic::isError)) {
             return true;
         }
         std::string description;
@@ -128,8 +126,13 @@ public:
         : commandTimeoutSeconds_{static_cast<SQLULEN>(commandTimeout.count())} {
         connection_.check(
             SQLSetConnectAttrW(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT, number(kLoginTimeoutSeconds), 0));
-        connection_.check(SQLDriverConnectW(connection_.get(), nullptr, wide(odbcString.data()), SQL_NTS,
-                                            nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+        const SQLRETURN result = SQLDriverConnectW(connection_.get(), nullptr, wide(odbcString.data()),
+                                                   SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        // Here the information may well tell of failures, such as a protocol tried before the one that
+        // worked.
+        if (result != SQL_SUCCESS_WITH_INFO) {
+            connection_.check(result);
+        }
     }
     ~Link() { SQLDisconnect(connection_.get()); }
 

@@ -24,11 +24,12 @@ void registerClass(WNDPROC procedure) {
              "RegisterClass");
 }
 
+// When a pop-up window closes, Windows activates its owner rather than whichever window lies next.
 DWORD styleOf(const WindowDesign& design) {
     if (design.border == Border::None) {
         return WS_POPUP;
     }
-    return WS_CAPTION | WS_SYSMENU | (design.border == Border::Sizable ? WS_THICKFRAME : 0);
+    return WS_POPUP | WS_CAPTION | WS_SYSMENU | (design.border == Border::Sizable ? WS_THICKFRAME : 0);
 }
 
 DWORD extendedStyleOf(const WindowDesign& design) {
