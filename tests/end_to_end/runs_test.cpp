@@ -190,6 +190,28 @@ TEST_F(Runs, InputDuringARunHasNoEffectThenOrAfterwards) {
     exit();
 }
 
+TEST_F(Runs, AProgressTextLeavesNoTraceOfTheOneBefore) {
+    choose("工程变更记录单明细");
+    choose("BOM子件");
+    choose("BOM版本");
+    const auto progressAtTheLastTable = [&] {
+        const HeldStatement held{server, "..bom_bom"};
+        quonrel.clickTool("检测");
+        held.waitUntilReached();
+        std::string picture =
+            desktop.screenshot(quonrel.window(kProgress), SOURCE_DIR "/build/tests/progress.png");
+        held.release();
+        quonrel.readAndCloseResult();
+        return picture;
+    };
+
+    const std::string alone = progressAtTheLastTable();
+    server.sql("QZSYSTEM", "DELETE FROM ZM_IDENTITY WHERE cVouchType = 'ecn_ecnnotedetail'");
+    EXPECT_TRUE(progressAtTheLastTable() == alone);
+    server.sql("QZSYSTEM", "UPDATE ZM_IDENTITY SET iChildId = 225 WHERE cVouchType = 'bom_opcomponent'");
+    EXPECT_FALSE(progressAtTheLastTable() == alone) << "another text must look different";
+}
+
 TEST_F(Runs, AConnectionLostInMidRunIsNeverReportedAsSuccess) {
     choose("BOM版本");
     choose("BOM子件");

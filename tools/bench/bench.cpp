@@ -42,20 +42,19 @@ void compare(const char* what, double limit, const std::function<double()>& prog
 }
 
 void measureStart(Desktop& desktop) {
-    const auto start = [&](const char* program) {
+    const auto start = [&](const char* program, const char* caption) {
         Desktop::Process process;
-        Widgets windows;
         const double time = millisecondsFor([&] {
             process = desktop.start(program);
-            waitUntil("a window", [&] { return !(windows = desktop.windows(process)).empty(); });
-            desktop.waitUntilListening(windows.front());
+            desktop.waitUntilReady(caption);
         });
-        desktop.closeFromTaskbar(windows.front());
+        desktop.closeFromTaskbar(desktop.windows(process).at(0));
         waitUntil("its end", [&] { return desktop.exitCode(process).has_value(); });
         return time;
     };
     compare(
-        "start", 1.5, [&] { return start("Quonrel.exe"); }, [&] { return start("empty_window.exe"); });
+        "start", 1.5, [&] { return start("Quonrel.exe", kWelcome); },
+        [&] { return start("empty_window.exe", "Empty"); });
 }
 
 void measureRuns(standin::Server& server, Desktop& desktop, Quonrel& quonrel) {
@@ -76,7 +75,7 @@ void measureRuns(standin::Server& server, Desktop& desktop, Quonrel& quonrel) {
         server.takeStatements();
         const double time = millisecondsFor([&] {
             desktop.click(button);
-            desktop.waitUntilListening(quonrel.window(kResult));
+            desktop.waitUntilReady(kResult);
         });
         quonrel.readAndCloseResult();
         return time;
@@ -105,7 +104,7 @@ void measureGrowth(Desktop& desktop, Quonrel& quonrel) {
         quonrel.readAndCloseResult();
         quonrel.closeFinalMessage();
         if (round == 1 || round == kRounds / 2 || round == kRounds) {
-            desktop.waitUntilListening(quonrel.window(kMain));
+            desktop.waitUntilReady(kMain);
             const Usage usage = desktop.usage(quonrel.process());
             std::printf("after %2d x CHECK and UPDATE: %d KB, %d GDI handles, %d USER handles\n", round,
                         usage.memoryKb, usage.gdiHandles, usage.userHandles);

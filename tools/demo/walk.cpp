@@ -40,8 +40,14 @@ void walk(const std::filesystem::path& folder) {
     quonrel.connect(sample::kPassword);
     photograph(kLogin, "login.png");
     quonrel.acceptLogin();
-    quonrel.chooseAll();
+    const Widget available = quonrel.control(quonrel.window(kMain), kListView);
+    for (const char* document : {"BOM版本", "BOM子件"}) {
+        const std::size_t before = desktop.items(available).size();
+        desktop.click(quonrel.item(available, document), 2);
+        waitUntil("the document to move", [&] { return desktop.items(available).size() < before; });
+    }
     photograph(kMain, "main.png");
+    quonrel.chooseAll();
 
     const HeldStatement held{server, "'sfc_morouting'"};
     quonrel.clickTool("检测");

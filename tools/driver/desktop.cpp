@@ -35,7 +35,11 @@ Usage Desktop::usage(const Process& process) {
     return {std::stoi(figures.at(0)), std::stoi(figures.at(1)), std::stoi(figures.at(2))};
 }
 
-void Desktop::screenshot(const Widget& window, const std::string& path) {
+void Desktop::waitUntilReady(const std::string& caption) {
+    waitUntil(caption + " to be ready", [&] { return !ask({"readyInFront", caption}).empty(); });
+}
+
+std::string Desktop::screenshot(const Widget& window, const std::string& path) {
     // Painting reaches the screen in steps, and nothing tells of the last one.
     std::string last;
     int unchanged = 0;
@@ -46,6 +50,7 @@ void Desktop::screenshot(const Widget& window, const std::string& path) {
         unchanged = std::exchange(last, picture) == picture ? unchanged + 1 : 0;
         return unchanged >= 4;
     });
+    return last;
 }
 
 void Desktop::press(std::initializer_list<Key> together) {

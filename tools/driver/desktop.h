@@ -64,11 +64,13 @@ public:
     Widgets controls(const Widget& window) { return look({"controls", window.handle}); }
     Widgets items(const Widget& control) { return look({"items", control.handle}); }
 
-    // Returns once the program has come back to its messages.
-    void waitUntilListening(const Widget& window) { ask({"ping", window.handle}); }
+    // Returns once that window is in front and its program has come back to its messages.
+    void waitUntilReady(const std::string& caption);
 
     std::string hue(const Widget& widget) { return ask({"hue", widget.handle}).at(0).at(0); }
-    void screenshot(const Widget& window, const std::string& path);
+
+    // Saves a PNG file, and gives its bytes.
+    std::string screenshot(const Widget& window, const std::string& path);
 
     void press(std::initializer_list<Key> together);
     void press(Key key) { press({key}); }

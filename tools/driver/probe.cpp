@@ -263,9 +263,14 @@ Records click(const Record& request) {
     return {};
 }
 
-Records ping(const Record& request) {
-    SendMessageW(handleIn(request.at(1)), WM_NULL, 0, 0);
-    return {};
+// Asks Wine so little that it hardly slows the program that is being timed.
+Records readyInFront(const Record& request) {
+    HWND window = GetForegroundWindow();
+    if (!window || textOf(window) != request.at(1) || !IsWindowVisible(window)) {
+        return {};
+    }
+    SendMessageW(window, WM_NULL, 0, 0);
+    return {{field(window)}};
 }
 
 Records post(const Record& request) {
@@ -433,7 +438,7 @@ Records answer(const Record& request) {
         {"exitCode", exitCode},
         {"hue", hue},
         {"items", items},
-        {"ping", ping},
+        {"readyInFront", readyInFront},
         {"post", post},
         {"press", press},
         {"queryEndSession", queryEndSession},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/bitmap.h"
 #include "platform/ui/design.h"
 #include "platform/ui/handles.h"
 
@@ -29,6 +30,7 @@ public:
     Answer messageBox(const Message& message) const { return showBox(nullptr, message); }
 
 private:
+    friend class Picture;
     friend class Window;
 
     void runWhile(const std::function<bool()>& condition);
@@ -37,6 +39,7 @@ private:
 
     std::string title_;
     std::vector<Window*> loaded_;
+    DecodedPictures pictures_;  // every run opens windows with the same background
     bool comStarted_;
 };
 

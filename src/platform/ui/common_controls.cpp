@@ -10,8 +10,7 @@ namespace {
 
 using platform::toWide;
 
-constexpr int kImageSize = 16;       // pixels
-constexpr int kCaptionHeight = 255;  // twips
+constexpr int kImageSize = 16;
 constexpr DWORD kStaysInItsBox = CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
 
 }  // namespace
@@ -25,8 +24,6 @@ ListView::ListView(Window& window, const Box& box, const Font& font)
               font},
       width_{box.width} {
     send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    // A themed header over a single column looks like one more item.
-    SetWindowTheme(reinterpret_cast<HWND>(send(LVM_GETHEADER)), L"", L"");
 }
 
 void ListView::addColumn(const std::string& header, int width) {
@@ -36,6 +33,8 @@ void ListView::addColumn(const std::string& header, int width) {
     column.pszText = wide.data();
     column.cx = pixels(width);
     sendData(LVM_INSERTCOLUMNW, 0, &column);
+    // A themed header over a single column looks like one more item.
+    SetWindowTheme(reinterpret_cast<HWND>(send(LVM_GETHEADER)), L"", L"");
 }
 
 std::optional<std::size_t> ListView::selectedIndex() const {
@@ -83,8 +82,8 @@ Toolbar::Toolbar(Window& window, const Box& box, Size buttonSize, const ImageLis
       tools_{std::move(tools)} {
     send(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
     sendData(TB_SETIMAGELIST, 0, images.images_.get());
-    // The usual padding would make a button larger than asked, and leave its content off centre.
-    send(TB_SETPADDING, 0, MAKELPARAM(2, pixels(buttonSize.height) - kImageSize - pixels(kCaptionHeight)));
+    // The usual padding would make a button larger than asked.
+    send(TB_SETPADDING, 0, MAKELPARAM(2, 2));
     onLostFocus = [this] { send(TB_SETHOTITEM, static_cast<WPARAM>(-1)); };
 
     int command = 0;

@@ -46,7 +46,7 @@ DWORD styleOf(TextBox::Mode mode) {
 }  // namespace
 
 Picture::Picture(Window& window, const char* resource, const Box& box) {
-    drawPicture(window.backdrop_.get(), resource, pixels(box));
+    drawPicture(window.backdrop_.get(), resource, pixels(box), window.application().pictures_);
 }
 
 Frame::Frame(Window& window, const Box& box, Colour background)
@@ -62,15 +62,13 @@ Label::Label(Window& window, const std::string& text, const Box& box, const Labe
     : Control{window, {WC_STATICW, styleOf(design) | SS_NOPREFIX}, text, box, design.font},
       box_{box},
       design_{design} {
-    fitText();
+    fitTo(text);
 }
 
 void Label::setText(const std::string& text) {
-    // The label paints no background of its own, so the window must first wipe out the old text.
-    ShowWindow(handle(), SW_HIDE);
-    SetWindowTextW(handle(), toWide(text).c_str());
-    fitText();
-    ShowWindow(handle(), SW_SHOWNA);
+    // Past the control, which would at once paint the new text over the old.
+    DefWindowProcW(handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(toWide(text).c_str()));
+    fitTo(text);
 }
 
 HBRUSH Label::prepareColours(HDC target) const {
@@ -81,18 +79,24 @@ HBRUSH Label::prepareColours(HDC target) const {
     return background;
 }
 
-void Label::fitText() {
+void Label::fitTo(const std::string& text) {
     const RECT least = pixels(box_);
     RECT needed{0, 0, least.right - least.left, 0};
     const Owned<HDC__> measure{CreateCompatibleDC(nullptr)};
     SelectObject(measure.get(), font());
-    DrawTextW(measure.get(), toWide(text()).c_str(), -1, &needed,
+    DrawTextW(measure.get(), toWide(text).c_str(), -1, &needed,
               DT_CALCRECT | DT_NOPREFIX | (design_.wraps ? DT_WORDBREAK : DT_SINGLELINE));
 
     const LONG width = std::max(needed.right, least.right - least.left);
     const LONG height = std::max(needed.bottom, least.bottom - least.top);
-    MoveWindow(handle(), design_.align == Align::Right ? least.right - width : least.left, least.top, width,
-               height, FALSE);
+    const LONG left = design_.align == Align::Right ? least.right - width : least.left;
+    SetWindowPos(handle(), nullptr, left, least.top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_NOSENDCHANGING);
+
+    // The label paints no background of its own, so the window must wipe out every text that it has shown.
+    widest_ = std::max(widest_, width);
+    const RECT shown{left, least.top, left + widest_, least.top + height};
+    InvalidateRect(GetParent(handle()), &shown, TRUE);
 }
 
 TextBox::TextBox(Window& window, const std::string& text, const Box& box, Mode mode)

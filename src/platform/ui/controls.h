@@ -39,10 +39,11 @@ public:
 
 private:
     HBRUSH__* prepareColours(HDC__* target) const override;
-    void fitText();
+    void fitTo(const std::string& text);
 
     Box box_;
     LabelDesign design_;
+    long widest_ = 0;
 };
 
 class TextBox : public Control {

@@ -37,12 +37,11 @@ std::span<BYTE> resourceBytes(const char* name) {
             SizeofResource(nullptr, resource)};
 }
 
-// Four bytes a pixel, top row first.
 BITMAPINFO trueColour(int width, int height) {
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
     format.bmiHeader.biWidth = width;
-    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biHeight = -height;  // top row first
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     return format;
@@ -54,15 +53,17 @@ void decoded(HRESULT result) {
     }
 }
 
-void drawBitmap(HDC target, std::span<BYTE> file, const RECT& box) {
+Bitmap decode(std::span<BYTE> file) {
     ComPtr<IWICImagingFactory> factory;
     decoded(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)));
     ComPtr<IWICStream> stream;
     decoded(factory->CreateStream(&stream));
     decoded(stream->InitializeFromMemory(file.data(), static_cast<DWORD>(file.size())));
+    // Left to choose, the factory would first read up on every codec installed, which slows the start.
     ComPtr<IWICBitmapDecoder> decoder;
-    decoded(
-        factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder));
+    decoded(CoCreateInstance(file.front() == 'G' ? CLSID_WICGifDecoder : CLSID_WICJpegDecoder, nullptr,
+                             CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&decoder)));
+    decoded(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand));
     ComPtr<IWICBitmapFrameDecode> frame;
     decoded(decoder->GetFrame(0, &frame));
     ComPtr<IWICFormatConverter> source;
@@ -77,11 +78,14 @@ void drawBitmap(HDC target, std::span<BYTE> file, const RECT& box) {
     std::vector<BYTE> bits(std::size_t{stride} * height);
     decoded(source->CopyPixels(nullptr, stride, static_cast<UINT>(bits.size()), bits.data()));
 
-    const BITMAPINFO format = trueColour(static_cast<int>(width), static_cast<int>(height));
+    return {static_cast<int>(width), static_cast<int>(height), std::move(bits)};
+}
+
+void drawBitmap(HDC target, const Bitmap& bitmap, const RECT& box) {
+    const BITMAPINFO format = trueColour(bitmap.width, bitmap.height);
     SetStretchBltMode(target, HALFTONE);
-    StretchDIBits(target, box.left, box.top, box.right - box.left, box.bottom - box.top, 0, 0,
-                  static_cast<int>(width), static_cast<int>(height), bits.data(), &format, DIB_RGB_COLORS,
-                  SRCCOPY);
+    StretchDIBits(target, box.left, box.top, box.right - box.left, box.bottom - box.top, 0, 0, bitmap.width,
+                  bitmap.height, bitmap.bits.data(), &format, DIB_RGB_COLORS, SRCCOPY);
 }
 
 // The records set their own window origin and extent, so the viewport alone stretches them.
@@ -129,13 +133,16 @@ Owned<HICON__> loadIcon(const char* resource, int size) {
     return Owned<HICON__>{static_cast<HICON>(required(icon, "LoadImage"))};
 }
 
-void drawPicture(HDC target, const char* resource, const RECT& box) {
+void drawPicture(HDC target, const char* resource, const RECT& box, DecodedPictures& cache) {
     const std::span<BYTE> file = resourceBytes(resource);
     if (std::ranges::equal(file.first(kPlaceableSignature.size()), kPlaceableSignature)) {
         drawMetafile(target, file.subspan(kPlaceableHeaderSize), box);
-    } else {
-        drawBitmap(target, file, box);
+        return;
     }
+    if (!cache.contains(resource)) {
+        cache.emplace(resource, decode(file));
+    }
+    drawBitmap(target, cache.at(resource), box);
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 // For the sources of platform/ui only.
 
+#include "platform/ui/bitmap.h"
 #include "platform/ui/design.h"
 #include "platform/ui/handles.h"
 #include "platform/win32.h"
@@ -20,6 +21,6 @@ Owned<HFONT__> createFont(const Font& font);
 Owned<HICON__> loadIcon(const char* resource, int size);
 
 // Stretches an embedded JPEG, GIF or placeable metafile into `box`.
-void drawPicture(HDC target, const char* resource, const RECT& box);
+void drawPicture(HDC target, const char* resource, const RECT& box, DecodedPictures& cache);
 
 }  // namespace ui
