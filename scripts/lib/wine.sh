@@ -29,11 +29,12 @@ start_in_background() {
     local output
     exec {output}< <(exec "$@")
     background_pids+=($!)
-    read -r -t 60 -u "$output" || fail "$1 did not start"
+    read -r -t 60 -u "$output" || fail "this did not start: $*"
 }
 
 start_xvfb() {
-    start_in_background Xvfb -displayfd 1 -screen 0 1536x1152x24 -nolisten tcp -noreset
+    # It complains of every display number that is taken before it finds a free one.
+    start_in_background sh -c 'exec Xvfb -displayfd 1 -screen 0 1536x1152x24 -nolisten tcp -noreset 2>build/xvfb.log'
     export DISPLAY=:$REPLY
 }
 

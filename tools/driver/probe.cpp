@@ -255,7 +255,7 @@ Records click(const Record& request) {
         return static_cast<DWORD>((std::stoi(pixel) * 0x10000 + 0x8000) / GetSystemMetrics(metric));
     };
     for (int clicks = std::stoi(request.at(3)); clicks > 0; --clicks) {
-        for (const DWORD event : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+        for (const DWORD event : {DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
             mouse_event(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | event, absolute(request.at(1), SM_CXSCREEN),
                         absolute(request.at(2), SM_CYSCREEN), 0, 0);
         }

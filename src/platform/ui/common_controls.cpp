@@ -34,7 +34,7 @@ void ListView::addColumn(const std::string& header, int width) {
     column.cx = pixels(width);
     sendData(LVM_INSERTCOLUMNW, 0, &column);
     // A themed header over a single column looks like one more item.
-    SetWindowTheme(reinterpret_cast<HWND>(send(LVM_GETHEADER)), L"", L"");
+    SetWindowTheme(reinterpret_cast<HWND>(send(LVM_GETHEADER)), L" ", L" ");
 }
 
 std::optional<std::size_t> ListView::selectedIndex() const {
