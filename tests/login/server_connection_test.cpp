@@ -44,9 +44,8 @@ TEST_F(ServerConnection, AWrongPasswordGivesOneErrorAndLeavesTheEarlierConnectio
 }
 
 TEST_F(ServerConnection, AClosedPortGivesOneError) {
-    const std::string closed = addressOf(standin::Server{""});
-
-    EXPECT_FALSE(open(closed, "s3cret"));
+    // Below the range of free ports, so the server of a test running alongside cannot be on it.
+    EXPECT_FALSE(open("127.0.0.1,1", "s3cret"));
     EXPECT_THAT(loginErrors, ElementsAre(AllOf(HasSubstr("Unable to connect"), Not(HasSubstr("s3cret")))));
 }
 
