@@ -2,11 +2,11 @@
 # Wine and Xvfb for the scripts. Whatever is started here is stopped when the script ends.
 
 background_pids=()
-wine_started=
+# A prefix of the user's own is never ours to stop.
+unset WINEPREFIX
 
 stop_wine() {
-    [[ $wine_started ]] || return 0
-    wine_started=
+    [[ ${WINEPREFIX:-} ]] || return 0
     # This signals the one server that holds the lock of our prefix, and that server ends its programs.
     /usr/lib/wine/wineserver64 -k || true
     /usr/lib/wine/wineserver64 -w
@@ -62,10 +62,8 @@ create_prefix() {
 start_wine() {
     stop_wine
     export WINEPREFIX=$PWD/build/wine/$1 WINEARCH=win64 WINE_DPI=$2
-    wine_started=yes
     [[ -e $WINEPREFIX/ready ]] || create_prefix
 
-    wine_started=yes
     DISPLAY='' import_registry <<EOF
 [HKEY_CURRENT_USER\Control Panel\Desktop]
 "FontSmoothing"="2"
@@ -85,7 +83,6 @@ start_wine() {
 EOF
     # The settings hold from the next start on.
     stop_wine
-    wine_started=yes
 }
 
 # Wine takes its desktop down a moment after the last program ends, just when the next test would start one.
